@@ -1,0 +1,32 @@
+#include "app/sound.h"
+
+#include "app/game_state.h"
+#include "platform/engine.h"
+
+namespace moss {
+
+bool is_sound_on() {
+    return MUSIC == 1;
+}
+
+void play_sound(const char* file) {
+    if (is_sound_on()) {
+        engine().audio.play_effect(file);
+    }
+}
+
+void play_click() {
+    play_sound("Button.mp3");
+}
+
+void pause_audio() {
+    engine().audio.pause_music();
+    engine().audio.pause_all_effects();
+}
+
+void resume_audio() {
+    engine().audio.resume_music();
+    engine().audio.resume_all_effects();
+}
+
+} // namespace moss

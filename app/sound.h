@@ -1,0 +1,17 @@
+#pragma once
+
+namespace moss {
+
+bool is_sound_on();
+
+/// Plays a sound effect, if the sound is on.
+void play_sound(const char* file);
+
+/// The sound of every button.
+void play_click();
+
+/// Pauses or resumes the music and all effects.
+void pause_audio();
+void resume_audio();
+
+} // namespace moss

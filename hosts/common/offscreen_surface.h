@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/host/boundary.h"
+
+#include <EGL/egl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace moss::host {
+
+/// A GL ES 2 context that needs no display, current on this thread for as long as it lives.
+class OffscreenSurface {
+public:
+    /// Throws std::runtime_error if there is none to be had.
+    OffscreenSurface(int width, int height, const MossContextAttributes& attributes);
+    OffscreenSurface(const OffscreenSurface&) = delete;
+    OffscreenSurface& operator=(const OffscreenSurface&) = delete;
+    ~OffscreenSurface();
+
+    /// Red, green, blue and alpha, row by row from the bottom.
+    std::vector<std::uint8_t> read_pixels() const;
+
+    /// Throws std::runtime_error if the file cannot be written.
+    void save_png(const std::string& file) const;
+
+private:
+    int width_;
+    int height_;
+    EGLDisplay display_;
+};
+
+} // namespace moss::host
