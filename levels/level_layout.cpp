@@ -57,7 +57,8 @@ void LevelScreen::add_icons() {
         const DesignPoint slot = bar_slots[starting_slots[index]];
         const Vec2 position =
             index < triple_size ? place(slot) : place({slot.x, waiting_y}) - waiting_drop;
-        const std::string file = format_text("level_%d_small_obj_%zu.png", content.number, index + 1);
+        const std::string file =
+            format_text("level_%d_small_obj_%zu.png", content.number, index + 1);
         icons[index] = add_scaled(std::make_unique<Sprite>(file), position);
     }
 }

@@ -6,12 +6,12 @@
 
 namespace moss {
 
-#define MOSS_DECLARE_LEVEL(Name) \
-    class Name final : public LevelScreen { \
-    public: \
-        Name(); \
-        static std::unique_ptr<class Name> create(); \
-        static std::unique_ptr<Scene> create_scene(); \
+#define MOSS_DECLARE_LEVEL(Name)                                                                   \
+    class Name final : public LevelScreen {                                                        \
+    public:                                                                                        \
+        Name();                                                                                    \
+        static std::unique_ptr<class Name> create();                                               \
+        static std::unique_ptr<Scene> create_scene();                                              \
     }
 
 MOSS_DECLARE_LEVEL(Level_Screen_1);

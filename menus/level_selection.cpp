@@ -34,8 +34,9 @@ bool Level_Scene::init() {
         return false;
     }
     background = add_picture("level_screen_bg.png", screen_centre);
-    shine_effect = add_scaled(
-        std::make_unique<ParticleEffect>("Moss_Lantern_Shinnig_Particle.plist"), place(screen_centre));
+    shine_effect =
+        add_scaled(std::make_unique<ParticleEffect>("Moss_Lantern_Shinnig_Particle.plist"),
+                   place(screen_centre));
     shine_effect->set_duration(shine_seconds);
     title_text = add_picture("level_screen_text.png", {512, 590});
     for (int level = 1; level <= level_count; ++level) {

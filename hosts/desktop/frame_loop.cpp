@@ -46,7 +46,8 @@ public:
 private:
     void draw_frame() {
         const Clock::time_point now = Clock::now();
-        moss_update(std::chrono::duration<double>(std::min(now - last_frame_, longest_frame)).count());
+        moss_update(
+            std::chrono::duration<double>(std::min(now - last_frame_, longest_frame)).count());
         last_frame_ = now;
         moss_draw();
         window_.present();

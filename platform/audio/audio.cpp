@@ -88,7 +88,8 @@ void Audio::play_effect(const std::string& file) {
     const auto [entry, is_new] = mixer_->effects.try_emplace(file);
     std::unique_ptr<SoundBuffer>& buffer = entry->second;
     if (is_new) {
-        buffer = resources_.load<std::unique_ptr<SoundBuffer>>(file, decode_effect).value_or(nullptr);
+        buffer =
+            resources_.load<std::unique_ptr<SoundBuffer>>(file, decode_effect).value_or(nullptr);
     }
     if (buffer) {
         mixer_->voices[mixer_->next_voice].start(*buffer);

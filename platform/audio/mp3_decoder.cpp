@@ -29,7 +29,7 @@ Result<Mp3Decoder> Mp3Decoder::open(std::string bytes) {
     // out, as it does a file that is shorter than its header promises.
     const off_t promised = mpg123_length(handle);
     if (promised <= 0 || mpg123_scan(handle) != MPG123_OK ||
- mpg123_length(handle) < promised - promised / 100) {
+        mpg123_length(handle) < promised - promised / 100) {
         return Failure{"the file is damaged or cut short"};
     }
     decoder.sample_rate_ = static_cast<int>(rate);

@@ -8,14 +8,18 @@
 namespace moss {
 
 SoundDevice::SoundDevice(SoundOutput output) {
-    constexpr std::array<ALCint, 7> loopback_format{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   44100,
-        0};
+    constexpr std::array<ALCint, 7> loopback_format{ALC_FORMAT_CHANNELS_SOFT,
+                                                    ALC_STEREO_SOFT,
+                                                    ALC_FORMAT_TYPE_SOFT,
+                                                    ALC_FLOAT_SOFT,
+                                                    ALC_FREQUENCY,
+                                                    44100,
+                                                    0};
     const bool loopback = output == SoundOutput::loopback;
     device_.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (device_) {
-        context_.reset(alcCreateContext(device_.get(), loopback ? loopback_format.data() : nullptr));
+        context_.reset(
+            alcCreateContext(device_.get(), loopback ? loopback_format.data() : nullptr));
         alcMakeContextCurrent(context_.get());
     }
 }

@@ -21,7 +21,9 @@ struct Box {
     Vec2 min{};
     Vec2 max{};
 
-    static Box around(Vec2 centre, Vec2 size) { return {centre - size / 2.0f, centre + size / 2.0f}; }
+    static Box around(Vec2 centre, Vec2 size) {
+        return {centre - size / 2.0f, centre + size / 2.0f};
+    }
 
     Vec2 size() const { return max - min; }
     bool has_area() const { return min.x < max.x && min.y < max.y; }

@@ -1,5 +1,6 @@
 #include "platform/graphics/font.h"
 
+#include FT_TRUETYPE_TABLES_H
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -48,6 +49,14 @@ GlyphImage add_rim(const FT_GlyphSlotRec& slot, float radius) {
             static_cast<float>(slot.advance.x) / fixed_point_one};
 }
 
+/// FreeType passes over the tables that a file cut short has lost; the header still counts them.
+bool has_every_table(FT_Face face, const std::string& bytes) {
+    constexpr std::size_t table_count_byte = 5;
+    FT_ULong found = 0;
+    return FT_Sfnt_Table_Info(face, 0, nullptr, &found) == 0 &&
+           found == static_cast<FT_Byte>(bytes[table_count_byte]);
+}
+
 } // namespace
 
 Result<Font> Font::open(std::string bytes) {
@@ -66,7 +75,8 @@ Result<Font> Font::open(std::string bytes) {
                            static_cast<FT_Long>(font.bytes_->size()), 0, &face);
     font.face_.reset(face);
     // The middle is that of a digit, so that numbers sit squarely on their position.
-    if (error != 0 || !FT_IS_SCALABLE(face) || FT_Load_Char(face, '0', FT_LOAD_NO_SCALE) != 0) {
+    if (error != 0 || !FT_IS_SCALABLE(face) || !has_every_table(face, *font.bytes_) ||
+        FT_Load_Char(face, '0', FT_LOAD_NO_SCALE) != 0) {
         return Failure{"not a sound TrueType font"};
     }
     const FT_Glyph_Metrics& digit = face->glyph->metrics;

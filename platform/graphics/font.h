@@ -32,7 +32,8 @@ public:
 private:
     Font() = default;
 
-    std::unique_ptr<const std::string> bytes_; ///< The face reads from these for as long as it lives.
+    std::unique_ptr<const std::string>
+        bytes_; ///< The face reads from these for as long as it lives.
     Handle<FT_LibraryRec_, FT_Done_FreeType> library_;
     Handle<FT_FaceRec_, FT_Done_Face> face_;
     float middle_ = 0.0f;

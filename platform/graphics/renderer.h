@@ -19,7 +19,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Starts a picture on black. What is given after it has been drawn by the time `flush` returns.
+    /// Starts a picture on black. What is given after it has been drawn by the time `flush`
+    /// returns.
     void begin(PixelSize screen);
     void begin(const RenderTarget& target);
     void flush();

@@ -4,7 +4,8 @@
 
 namespace moss {
 
-/// Relates the screen (pixels, from the top left) to the design space (units, from the bottom left).
+/// Relates the screen (pixels, from the top left) to the design space (units, from the bottom
+/// left).
 class View {
 public:
     explicit View(PixelSize screen) : screen_(screen), extent_(screen) {}

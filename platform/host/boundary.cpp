@@ -121,9 +121,9 @@ MossMusic moss_inspect(void (*on_node)(void* context, const MossNode* node), voi
         scene->visit([on_node, context](const Node& node) {
             if (const std::optional<NodeContent> content = node.content()) {
                 const Vec2 position = node.position_in_scene();
-                const MossNode report{content->name.c_str(), content->kind,  position.x,
-                                      position.y,            node.scale().x, node.scale().y,
-                                      node.opacity(),        node.is_visible()};
+                const MossNode report{
+                    content->name.c_str(), content->kind,  position.x,     position.y,
+                    node.scale().x,        node.scale().y, node.opacity(), node.is_visible()};
                 on_node(context, &report);
             }
         });

@@ -66,7 +66,9 @@ Vec2 between(Vec2 from, Vec2 to, float progress) {
 
 float back_in_out(float time) {
     constexpr float pull = 2.5949095f; // Overshoots by a tenth of the way.
-    const auto first_half = [](float t) { return 2.0f * t * t * ((pull + 1.0f) * 2.0f * t - pull); };
+    const auto first_half = [](float t) {
+        return 2.0f * t * t * ((pull + 1.0f) * 2.0f * t - pull);
+    };
     return time < 0.5f ? first_half(time) : 1.0f - first_half(1.0f - time);
 }
 
@@ -131,7 +133,8 @@ std::unique_ptr<Tween> rotate_by(float duration, float degrees) {
 std::unique_ptr<Tween> fade_out(float duration) {
     return std::make_unique<Tween>(duration, [](const Node& start) {
         return [from = static_cast<float>(start.opacity())](Node& node, float progress) {
-            node.set_opacity(static_cast<std::uint8_t>(from * std::clamp(1.0f - progress, 0.0f, 1.0f)));
+            node.set_opacity(
+                static_cast<std::uint8_t>(from * std::clamp(1.0f - progress, 0.0f, 1.0f)));
         };
     });
 }

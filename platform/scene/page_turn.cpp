@@ -85,7 +85,9 @@ public:
 private:
     float quarter() const { return radius_ * half_turn / 2.0f; }
     float run_of(Vec2 point) const { return glm::dot(point, across_) - fold_; }
-    float angle_of(Vec2 point) const { return std::clamp(run_of(point) / radius_, 0.0f, half_turn); }
+    float angle_of(Vec2 point) const {
+        return std::clamp(run_of(point) / radius_, 0.0f, half_turn);
+    }
 
     Polygon strip(float from_run, float to_run) const {
         const std::array corners = Box{{}, size_}.corners();

@@ -45,7 +45,8 @@ void ParticleEffect::update_self(double seconds) {
     for (Particle& particle : particles_) {
         move(particle, static_cast<float>(seconds));
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+    std::erase_if(particles_,
+                  [](const Particle& particle) { return particle.age >= particle.life; });
 
     const double emitting_seconds = std::clamp(recipe_.duration - elapsed_, 0.0, seconds);
     elapsed_ += seconds;
@@ -107,8 +108,9 @@ void ParticleEffect::draw_self(Renderer& renderer, const Transform& to_pixels) c
         const float share_of_life = particle.age / particle.life;
         const float size =
             std::lerp(recipe_.start_size, recipe_.end_size, share_of_life) * particle.size_factor;
-        const Transform placed = make_transform(apply(from_parent, particle.origin) + particle.offset,
-                                                Vec2(size), particle.spin * particle.age);
+        const Transform placed =
+            make_transform(apply(from_parent, particle.origin) + particle.offset, Vec2(size),
+                           particle.spin * particle.age);
         renderer.draw_quad(*texture_, texels, Box::around({}, Vec2(1.0f)), to_pixels * placed,
                            tint_at(share_of_life));
     }

@@ -68,7 +68,8 @@ void SceneManager::draw(Renderer& renderer) {
             spare_.emplace(view_.screen_size());
         }
         const auto progress = static_cast<float>(transition_time_ / leaving_->transition.duration);
-        leaving_->transition.draw({renderer, view_, *spare_, *leaving_->scene, *running_, progress});
+        leaving_->transition.draw(
+            {renderer, view_, *spare_, *leaving_->scene, *running_, progress});
     } else {
         renderer.begin(view_.screen_size());
         if (running_) {

@@ -6,7 +6,8 @@ namespace moss {
 
 TextLabel::TextLabel(std::string text, std::string font_file, float size)
     : text_(std::move(text)), font_file_(std::move(font_file)), size_(size) {
-    engine().glyphs.font(font_file_); // Loaded, or reported, now rather than in the middle of a frame.
+    engine().glyphs.font(
+        font_file_); // Loaded, or reported, now rather than in the middle of a frame.
 }
 
 void TextLabel::draw_self(Renderer& /*renderer*/, const Transform& to_pixels) const {
