@@ -89,7 +89,13 @@ Figure worn_frame() {
 Figure level_open() {
     return median_of(11, [] {
         const Game game;
-        const testing::SeenNode picture = game.node(game.show_level(level));
+        // On the way here a player has seen one transition, which warms the driver up.
+        game.wait(2.5);
+        game.tap("main_play.png");
+        game.wait(0.75);
+        frame();
+        game.wait(0.25);
+        const testing::SeenNode picture = game.node(game.turn_to_level(level));
         frame();
         const double measured = milliseconds_for([&] {
             game.tap(picture.x, picture.y);
@@ -120,7 +126,8 @@ Figure memory_growth() {
     };
     Figure figure{};
     for (int changes = 5; changes <= 200; changes += 5) {
-        change(game.show_level(1 + changes / 5 % 9));
+        game.open_level_selection();
+        change(game.turn_to_level(1 + changes / 5 % 9));
         game.tap("pause_btn.png");
         change("pause_restart.png");
         game.find_objects(1, 15);

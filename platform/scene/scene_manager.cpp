@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace moss {
 namespace {
 
@@ -13,6 +17,14 @@ constexpr double one_frame = 1.0 / 60.0;
 
 /// The most that a frame moves a transition on, so that a long one cannot swallow it.
 constexpr double longest_transition_step = 0.1;
+
+/// A software renderer keeps textures on the heap, and the holes that a scene's pictures leave
+/// there seldom fit the next ones. Without this the process grows with every level.
+void release_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -54,7 +66,7 @@ void SceneManager::update(double seconds) {
         transition_time_ += std::min(seconds, longest_transition_step);
         if (!leaving_->scene || has_reached(transition_time_, leaving_->transition.duration)) {
             leaving_.reset();
-            spare_.reset();
+            release_free_memory();
         }
     }
     if (running_) {

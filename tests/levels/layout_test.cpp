@@ -5,7 +5,8 @@ namespace {
 
 TEST(LevelLayout, ThirtyEightNodesStandInOrderOnAWideScreen) {
     const Game game("", 1920, 1080);
-    game.tap(game.show_level(1));
+    game.open_level_selection();
+    game.tap("level1_screen.png");
     game.wait(0.9);
     const std::vector<SeenNode> nodes = game.nodes();
     ASSERT_EQ(nodes.size(), 38U);

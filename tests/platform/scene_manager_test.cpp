@@ -110,10 +110,13 @@ TEST_F(SceneManagerTest, ThePageRollsInFromTheLeftWithItsBackShowing) {
     draw();
     EXPECT_EQ(pixel_at(1, 1), blue);
     EXPECT_EQ(pixel_at(98, 1), red);
-    const glm::ivec3 flat_back = pixel_at(66, 70);
-    const glm::ivec3 curved_back = pixel_at(79, 70);
-    EXPECT_GT(curved_back.g, 60); // Neither scene has any green.
-    EXPECT_GT(flat_back.g, curved_back.g + 10);
+    std::vector<int> back; // Only the back of the page has any green in it.
+    for (int x = 0; x < side; ++x) {
+        back.push_back(pixel_at(x, 40).g);
+    }
+    std::erase(back, 0);
+    ASSERT_GT(back.size(), 10U);
+    EXPECT_GT(back.front(), back.back() + 30); // It darkens as it curves away.
 
     wait_frames(29);
     draw();

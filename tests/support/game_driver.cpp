@@ -91,8 +91,7 @@ void GameDriver::open_level_selection() const {
     wait(1.0);
 }
 
-std::string GameDriver::show_level(int level) const {
-    open_level_selection();
+std::string GameDriver::turn_to_level(int level) const {
     for (int page = 0; page < (level - 1) / 2; ++page) {
         tap("level_screen_next.png");
         wait(0.5);
@@ -101,7 +100,8 @@ std::string GameDriver::show_level(int level) const {
 }
 
 void GameDriver::open_level(int level) const {
-    tap(show_level(level));
+    open_level_selection();
+    tap(turn_to_level(level));
     wait(1.0);
 }
 

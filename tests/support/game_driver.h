@@ -47,8 +47,8 @@ public:
 
     /// Goes from a main menu that has just come up to the level selection.
     void open_level_selection() const;
-    /// Goes on to the page of that level, and returns its picture's name.
-    std::string show_level(int level) const;
+    /// Turns from its first page to that of the level, and returns the level picture's name.
+    std::string turn_to_level(int level) const;
     /// Goes from the main menu into a level, which has run for exactly a second by then.
     void open_level(int level) const;
 
