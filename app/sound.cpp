@@ -19,14 +19,4 @@ void play_click() {
     play_sound("Button.mp3");
 }
 
-void pause_audio() {
-    engine().audio.pause_music();
-    engine().audio.pause_all_effects();
-}
-
-void resume_audio() {
-    engine().audio.resume_music();
-    engine().audio.resume_all_effects();
-}
-
 } // namespace moss

@@ -10,8 +10,4 @@ void play_sound(const char* file);
 /// The sound of every button.
 void play_click();
 
-/// Pauses or resumes the music and all effects.
-void pause_audio();
-void resume_audio();
-
 } // namespace moss

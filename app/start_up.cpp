@@ -27,14 +27,16 @@ public:
     void on_enter_background() override {
         engine().scenes.stop_animation();
         if (is_sound_on()) {
-            pause_audio();
+            engine().audio.pause_music();
+            engine().audio.pause_all_effects();
         }
     }
 
     void on_enter_foreground() override {
         engine().scenes.start_animation();
         if (is_sound_on()) {
-            resume_audio();
+            engine().audio.resume_music();
+            engine().audio.resume_all_effects();
         }
     }
 

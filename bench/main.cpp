@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
     using namespace moss::bench;
     benchmark::Initialize(&argc, argv);
     for (const Entry& entry : entries) {
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps it.
         benchmark::RegisterBenchmark(entry.name, run_entry, entry)->Iterations(1);
     }
     RatioReporter reporter;

@@ -18,7 +18,7 @@ constexpr LevelContent this_level{
     // clang-format on
     .requests_ad = false,
     .unlock = &level_unlock(3),
-    .next_scene = Level_Screen_3::create_scene,
+    .next_scene = [] { return level_scene(3); },
     .logs_cancelled_touch = true,
     .miss_rise = 51.0f,
 };

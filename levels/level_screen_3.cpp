@@ -18,7 +18,7 @@ constexpr LevelContent this_level{
     // clang-format on
     .requests_ad = true,
     .unlock = &level_unlock(4),
-    .next_scene = Level_Screen_4::create_scene,
+    .next_scene = [] { return level_scene(4); },
     .logs_cancelled_touch = true,
     .miss_rise = 51.0f,
 };

@@ -18,7 +18,7 @@ constexpr LevelContent this_level{
     // clang-format on
     .requests_ad = false,
     .unlock = &level_unlock(5),
-    .next_scene = Level_Screen_5::create_scene,
+    .next_scene = [] { return level_scene(5); },
     .logs_cancelled_touch = true,
     .miss_rise = 51.0f,
 };

@@ -18,7 +18,7 @@ constexpr LevelContent this_level{
     // clang-format on
     .requests_ad = false,
     .unlock = &level_unlock(6),
-    .next_scene = Level_Screen_6::create_scene,
+    .next_scene = [] { return level_scene(6); },
     .logs_cancelled_touch = true,
     .miss_rise = 50.75f,
 };

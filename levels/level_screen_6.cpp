@@ -18,7 +18,7 @@ constexpr LevelContent this_level{
     // clang-format on
     .requests_ad = true,
     .unlock = &level_unlock(7),
-    .next_scene = Level_Screen_7::create_scene,
+    .next_scene = [] { return level_scene(7); },
     .logs_cancelled_touch = false,
     .miss_rise = 50.75f,
 };

@@ -18,7 +18,7 @@ constexpr LevelContent this_level{
     // clang-format on
     .requests_ad = false,
     .unlock = &level_unlock(9),
-    .next_scene = Level_Screen_9::create_scene,
+    .next_scene = [] { return level_scene(9); },
     .logs_cancelled_touch = false,
     .miss_rise = 50.75f,
 };

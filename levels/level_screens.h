@@ -6,13 +6,15 @@
 
 namespace moss {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type.
 #define MOSS_DECLARE_LEVEL(Name)                                                                   \
     class Name final : public LevelScreen {                                                        \
     public:                                                                                        \
         Name();                                                                                    \
-        static std::unique_ptr<class Name> create();                                               \
+        static std::unique_ptr<Name> create();                                                     \
         static std::unique_ptr<Scene> create_scene();                                              \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 MOSS_DECLARE_LEVEL(Level_Screen_1);
 MOSS_DECLARE_LEVEL(Level_Screen_2);

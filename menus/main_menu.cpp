@@ -30,7 +30,14 @@ const char* sound_button_picture() {
 }
 
 void apply_sound_switch() {
-    is_sound_on() ? resume_audio() : pause_audio();
+    Audio& audio = engine().audio;
+    if (is_sound_on()) {
+        audio.resume_all_effects();
+        audio.resume_music();
+    } else {
+        audio.pause_all_effects();
+        audio.pause_music();
+    }
 }
 
 } // namespace

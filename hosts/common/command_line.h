@@ -9,8 +9,8 @@ namespace moss::host {
 
 /// The options that the desktop and the replay host share.
 struct Options {
-    int width = 1024;
-    int height = 768;
+    int width = 0;
+    int height = 0;
     std::string data_dir; ///< Empty if the host is to choose.
     std::string resource_dir;
 };

@@ -92,24 +92,12 @@ private:
     }
 
     void handle_window(const SDL_WindowEvent& event) {
-        switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             moss_surface_resized(window_.drawable_size().x, window_.drawable_size().y);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            in_background_ = true;
-            moss_enter_background();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            in_background_ = false;
-            moss_enter_foreground();
-            break;
-        default:
-            break;
         }
+        // The state, not the event: a window can be reported maximised while it stays minimised.
+        in_background_ = !window_.is_showing();
+        in_background_ ? moss_enter_background() : moss_enter_foreground();
     }
 
     void mouse(MossTouchPhase phase, int x, int y) const {

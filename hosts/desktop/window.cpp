@@ -60,6 +60,10 @@ SDL_Point Window::drawable_size() const {
     return pixels;
 }
 
+bool Window::is_showing() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 SDL_Point Window::size() const {
     SDL_Point units{};
     SDL_GetWindowSize(window_.get(), &units.x, &units.y);

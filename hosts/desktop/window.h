@@ -18,6 +18,9 @@ public:
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     SDL_Point size() const;
 
+    /// Neither minimised nor hidden.
+    bool is_showing() const;
+
     void present() const { SDL_GL_SwapWindow(window_.get()); }
 
 private:

@@ -119,6 +119,10 @@ void Audio::resume_all_effects() {
 }
 
 void Audio::update() {
+    if (mixer_ && !mixer_->device->is_connected()) {
+        log_error("the sound device is gone; playing silently");
+        mixer_.reset();
+    }
     if (mixer_ && mixer_->music) {
         mixer_->music->update(!music_paused_, music_volume_);
     }

@@ -9,14 +9,18 @@ MusicStream::MusicStream(Mp3Decoder decoder) : decoder_(std::move(decoder)) {
 }
 
 void MusicStream::update(bool playing, float volume) {
+    source_.set_gain(volume);
+    if (!playing) {
+        source_.pause();
+        return;
+    }
     // Asked before the top-up: a source that runs dry after it would replay its old buffers.
     const bool was_playing = source_.is_playing();
     for (int played = source_.dequeue_played(); played > 0; --played) {
         enqueue_next();
     }
-    source_.set_gain(volume);
-    if (playing != was_playing) {
-        playing ? source_.play() : source_.pause();
+    if (!was_playing) {
+        source_.play();
     }
 }
 

@@ -24,6 +24,12 @@ SoundDevice::SoundDevice(SoundOutput output) {
     }
 }
 
+bool SoundDevice::is_connected() const {
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(device_.get(), ALC_CONNECTED, 1, &connected);
+    return connected == ALC_TRUE;
+}
+
 void SoundBuffer::fill(std::span<const std::int16_t> stereo_samples, int sample_rate) const {
     alBufferData(id_, AL_FORMAT_STEREO16, stereo_samples.data(),
                  static_cast<ALsizei>(stereo_samples.size_bytes()), sample_rate);

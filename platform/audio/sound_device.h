@@ -18,6 +18,8 @@ public:
     ~SoundDevice() { alcMakeContextCurrent(nullptr); }
 
     bool is_open() const { return context_ != nullptr; }
+    /// False once an open device has been unplugged.
+    bool is_connected() const;
 
 private:
     Handle<ALCdevice, alcCloseDevice> device_;

@@ -46,7 +46,7 @@ struct Box {
 Transform make_transform(Vec2 position, Vec2 scale, float degrees = 0.0f);
 
 inline Vec2 apply(const Transform& transform, Vec2 point) {
-    return Vec2(transform * glm::vec3(point, 1.0f));
+    return transform * glm::vec3(point, 1.0f);
 }
 
 /// The smallest box that holds `box` after the transform.

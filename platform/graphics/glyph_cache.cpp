@@ -2,8 +2,6 @@
 
 #include "platform/graphics/font.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 
 namespace moss {
@@ -35,7 +33,7 @@ Font* GlyphCache::font(const std::string& file) {
 }
 
 void GlyphCache::draw_text(const std::string& font_file, float size, const std::string& text,
-                           const Transform& to_pixels, Color color) {
+                           const Transform& to_pixels, Vec2 pixels_per_unit, Color color) {
     const Font* const face = font(font_file);
     if (face == nullptr) {
         return;
@@ -44,7 +42,6 @@ void GlyphCache::draw_text(const std::string& font_file, float size, const std::
         start_new_sheet();
     }
 
-    const Vec2 pixels_per_unit{glm::length(Vec2(to_pixels[0])), glm::length(Vec2(to_pixels[1]))};
     const Vec2 em = glm::clamp(size * pixels_per_unit, 1.0f, largest_em);
     const Transform glyph_to_pixels = to_pixels * make_transform({}, size / em);
 

@@ -22,8 +22,9 @@ public:
     Font* font(const std::string& file);
 
     /// Draws one line of ASCII, `size` units to the em, centred on the origin of `to_pixels`.
+    /// The glyphs are rendered for `pixels_per_unit`.
     void draw_text(const std::string& font_file, float size, const std::string& text,
-                   const Transform& to_pixels, Color color);
+                   const Transform& to_pixels, Vec2 pixels_per_unit, Color color);
 
 private:
     struct Glyph {

@@ -42,7 +42,7 @@ Image Image::filled(PixelSize size, Pixel pixel) {
     return {size, std::vector(pixel_count(size), pixel), pixel.a == full_alpha, {{}, size}};
 }
 
-Result<Image> decode_png(const std::string& bytes) {
+Result<Image> decode_png(const std::string& bytes, std::vector<Pixel> storage) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
@@ -55,7 +55,8 @@ Result<Image> decode_png(const std::string& bytes) {
 
     const PixelSize size(png.width, png.height);
     const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
-    Image image{size, std::vector<Pixel>(pixel_count(size)), opaque, {{}, size}};
+    storage.resize(pixel_count(size));
+    Image image{size, std::move(storage), opaque, {{}, size}};
     png.format = PNG_FORMAT_RGBA;
     if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
         return Failure{png.message};

@@ -21,6 +21,7 @@ struct Image {
     static Image filled(PixelSize size, Pixel pixel);
 };
 
-Result<Image> decode_png(const std::string& bytes);
+/// `storage` is a vector to use again: memory that has been touched before is much faster to fill.
+Result<Image> decode_png(const std::string& bytes, std::vector<Pixel> storage);
 
 } // namespace moss

@@ -97,8 +97,13 @@ void Renderer::begin(PixelSize screen) {
     begin(0, screen);
 }
 
-void Renderer::begin(const RenderTarget& target) {
-    begin(target.framebuffer(), target.texture().size());
+const Texture& Renderer::begin_off_screen(PixelSize size) {
+    flush();
+    if (!off_screen_ || PixelSize(off_screen_->texture().size()) != size) {
+        off_screen_.emplace(size);
+    }
+    begin(off_screen_->framebuffer(), size);
+    return off_screen_->texture();
 }
 
 void Renderer::begin(unsigned framebuffer, PixelSize size) {

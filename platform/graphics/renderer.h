@@ -2,6 +2,7 @@
 
 #include "platform/graphics/texture.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     /// Starts a picture on black. What is given after it has been drawn by the time `flush`
     /// returns.
     void begin(PixelSize screen);
-    void begin(const RenderTarget& target);
+    /// Likewise, but into a texture, which is good until the next such call.
+    const Texture& begin_off_screen(PixelSize size);
     void flush();
 
     /// Draws `texels` (from the texture's top left) into `box`, which `to_pixels` puts on screen.
@@ -45,6 +47,7 @@ private:
     unsigned program_;
     unsigned vertex_buffer_ = 0;
     Box clip_;
+    std::optional<RenderTarget> off_screen_;
 
     std::vector<Vertex> batch_;
     const Texture* batch_texture_ = nullptr;

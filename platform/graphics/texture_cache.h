@@ -20,6 +20,7 @@ public:
 private:
     Resources& resources_;
     std::map<std::string, std::weak_ptr<const Texture>> textures_;
+    std::vector<Pixel> decoding_buffer_;
 };
 
 } // namespace moss

@@ -25,7 +25,8 @@ public:
     Vec2 to_design(Vec2 screen_point) const;
 
     /// From design units to pixels counted from the bottom left, as drawing wants them.
-    Transform to_pixels() const { return make_transform({}, glm::dvec2(screen_) / extent_); }
+    Transform to_pixels() const { return make_transform({}, pixels_per_unit()); }
+    Vec2 pixels_per_unit() const { return glm::dvec2(screen_) / extent_; }
 
 private:
     PixelSize screen_;

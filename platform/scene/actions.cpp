@@ -153,6 +153,11 @@ std::unique_ptr<Action> sequence(std::unique_ptr<Action> first, std::unique_ptr<
     return std::make_unique<Sequence>(std::move(first), std::move(second));
 }
 
+std::unique_ptr<Action> sequence(std::unique_ptr<Action> first, std::unique_ptr<Action> second,
+                                 std::unique_ptr<Action> third) {
+    return sequence(std::move(first), sequence(std::move(second), std::move(third)));
+}
+
 std::unique_ptr<Action> repeat_forever(std::unique_ptr<Action> action) {
     return std::make_unique<RepeatForever>(std::move(action));
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace moss {
 
@@ -59,13 +58,8 @@ std::unique_ptr<Tween> ease_back_in_out(std::unique_ptr<Tween> tween);
 std::unique_ptr<Tween> ease_bounce_in(std::unique_ptr<Tween> tween);
 
 std::unique_ptr<Action> sequence(std::unique_ptr<Action> first, std::unique_ptr<Action> second);
-
-template <typename... Rest>
 std::unique_ptr<Action> sequence(std::unique_ptr<Action> first, std::unique_ptr<Action> second,
-                                 std::unique_ptr<Action> third, Rest... rest) {
-    return sequence(sequence(std::move(first), std::move(second)), std::move(third),
-                    std::move(rest)...);
-}
+                                 std::unique_ptr<Action> third);
 
 std::unique_ptr<Action> repeat_forever(std::unique_ptr<Action> action);
 

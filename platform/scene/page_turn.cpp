@@ -169,7 +169,7 @@ void draw_page_turn(const TransitionFrame& frame) {
     const Vec2 screen = frame.view.screen_size();
     const CurledPage page(screen, frame.progress);
 
-    renderer.begin(frame.spare);
+    const Texture& face = renderer.begin_off_screen(frame.view.screen_size());
     renderer.clip(page.face_up());
     frame.incoming.draw(renderer, frame.view.to_pixels());
 
@@ -178,7 +178,7 @@ void draw_page_turn(const TransitionFrame& frame) {
     frame.outgoing.draw(renderer, frame.view.to_pixels());
 
     renderer.clip({{}, screen});
-    page.draw(renderer, frame.spare.texture());
+    page.draw(renderer, face);
 }
 
 } // namespace

@@ -65,8 +65,8 @@ void SceneManager::update(double seconds) {
         }
         transition_time_ += std::min(seconds, longest_transition_step);
         if (!leaving_->scene || has_reached(transition_time_, leaving_->transition.duration)) {
+            release_free_memory(); // First, so that this scene's room is at hand for the next.
             leaving_.reset();
-            release_free_memory();
         }
     }
     if (running_) {
@@ -76,12 +76,8 @@ void SceneManager::update(double seconds) {
 
 void SceneManager::draw(Renderer& renderer) {
     if (leaving_) {
-        if (!spare_ || PixelSize(spare_->texture().size()) != view_.screen_size()) {
-            spare_.emplace(view_.screen_size());
-        }
         const auto progress = static_cast<float>(transition_time_ / leaving_->transition.duration);
-        leaving_->transition.draw(
-            {renderer, view_, *spare_, *leaving_->scene, *running_, progress});
+        leaving_->transition.draw({renderer, view_, *leaving_->scene, *running_, progress});
     } else {
         renderer.begin(view_.screen_size());
         if (running_) {

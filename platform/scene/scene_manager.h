@@ -45,7 +45,6 @@ private:
     std::optional<Change> requested_; ///< With the scene to come.
     std::optional<Change> leaving_;   ///< With the scene that goes.
     double transition_time_ = 0.0;
-    std::optional<RenderTarget> spare_; ///< Made for the first transition, and kept.
 
     TouchDispatcher touches_;
     bool animating_ = true;

@@ -11,7 +11,10 @@ TextLabel::TextLabel(std::string text, std::string font_file, float size)
 }
 
 void TextLabel::draw_self(Renderer& /*renderer*/, const Transform& to_pixels) const {
-    engine().glyphs.draw_text(font_file_, size_, text_, to_pixels, Color(color_, alpha()));
+    // Not taken from `to_pixels`, or a zooming transition would want new glyphs every frame.
+    const Vec2 pixels_per_unit = engine().scenes.view().pixels_per_unit() * scale();
+    engine().glyphs.draw_text(font_file_, size_, text_, to_pixels, pixels_per_unit,
+                              Color(color_, alpha()));
 }
 
 } // namespace moss

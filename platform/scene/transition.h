@@ -11,7 +11,6 @@ class Scene;
 struct TransitionFrame {
     Renderer& renderer;
     const View& view;
-    const RenderTarget& spare; ///< As large as the screen.
     const Scene& outgoing;
     const Scene& incoming;
     float progress; ///< From 0 to 1.

@@ -84,9 +84,10 @@ void KeyValueStore::flush() {
     if (!failure) {
         failure = write();
     }
-    if (failure) {
+    if (failure && failure->reason != logged_reason_) {
         log_error("cannot save " + file_.string() + ": " + failure->reason);
     }
+    logged_reason_ = failure ? failure->reason : "";
 }
 
 std::optional<Failure> KeyValueStore::read() {

@@ -34,6 +34,7 @@ private:
     std::filesystem::path file_;
     Values values_;
     Values unsaved_;
+    std::string logged_reason_; ///< A retry that fails in the same way is not logged again.
     std::optional<std::string> damaged_text_; ///< The file, while it waits to be set aside.
 };
 

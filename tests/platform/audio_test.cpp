@@ -10,7 +10,8 @@
 namespace moss::testing {
 namespace {
 
-constexpr std::size_t samples_per_frame = 735 * 2; // A sixtieth of a second, in stereo.
+constexpr std::size_t samples_per_frame =
+    735 * Mp3Decoder::channels; // A sixtieth of a second, in stereo.
 constexpr float silence = 1e-4f;
 
 class AudioTest : public EngineTest {

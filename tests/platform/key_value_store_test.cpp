@@ -62,6 +62,7 @@ TEST_F(KeyValueStoreTest, AFailedFlushIsLoggedLeavesTheFileWholeAndIsMadeGoodAtT
         KeyValueStore store(file);
         store.set_integer("b", 1);
         store.flush();
+        store.flush();
         EXPECT_THAT(log.lines, ElementsAre(HasSubstr("save: Is a directory")));
         EXPECT_EQ(text_of(), "a=1\n");
         EXPECT_EQ(store.get_integer("b"), 1);

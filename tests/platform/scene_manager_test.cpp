@@ -112,9 +112,10 @@ TEST_F(SceneManagerTest, ThePageRollsInFromTheLeftWithItsBackShowing) {
     EXPECT_EQ(pixel_at(98, 1), red);
     std::vector<int> back; // Only the back of the page has any green in it.
     for (int x = 0; x < side; ++x) {
-        back.push_back(pixel_at(x, 40).g);
+        if (const int green = pixel_at(x, 40).g; green > 0) {
+            back.push_back(green);
+        }
     }
-    std::erase(back, 0);
     ASSERT_GT(back.size(), 10U);
     EXPECT_GT(back.front(), back.back() + 30); // It darkens as it curves away.
 
