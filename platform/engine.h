@@ -39,7 +39,7 @@ struct Engine : Pinned {
     SceneManager scenes;
 };
 
-/// The engine that is running. Nodes and the application exist only while there is one to ask.
+/// The engine that is running. There is one from the launch until the shut-down.
 Engine& engine();
 
 } // namespace moss

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int bytes_per_pixel = 4;
 
-bool make_current(EGLDisplay display, int width, int height, const MossContextAttributes& bits) {
+/// Null if there is none.
+EGLConfig choose_config(EGLDisplay display, const MossContextAttributes& bits) {
     // clang-format off
     const std::array config_wanted{
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,  EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
@@ -21,20 +22,11 @@ bool make_current(EGLDisplay display, int width, int height, const MossContextAt
         EGL_DEPTH_SIZE,   bits.depth_bits,  EGL_STENCIL_SIZE,    bits.stencil_bits,
         EGL_NONE};
     // clang-format on
-    const std::array surface_wanted{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-    const std::array context_wanted{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-
     EGLConfig config = nullptr;
-    EGLint config_count = 0;
-    if (eglInitialize(display, nullptr, nullptr) == EGL_FALSE ||
-        eglChooseConfig(display, config_wanted.data(), &config, 1, &config_count) == EGL_FALSE ||
-        config_count == 0) {
-        return false;
-    }
-    EGLSurface surface = eglCreatePbufferSurface(display, config, surface_wanted.data());
-    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, context_wanted.data());
-    return surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT &&
-           eglMakeCurrent(display, surface, surface, context) == EGL_TRUE;
+    EGLint count = 0;
+    eglInitialize(display, nullptr, nullptr);
+    eglChooseConfig(display, config_wanted.data(), &config, 1, &count);
+    return count > 0 ? config : nullptr;
 }
 
 } // namespace
@@ -42,16 +34,24 @@ bool make_current(EGLDisplay display, int width, int height, const MossContextAt
 OffscreenSurface::OffscreenSurface(int width, int height, const MossContextAttributes& attributes)
     : width_(width), height_(height),
       display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
-    if (!make_current(display_, width, height, attributes)) {
-        eglTerminate(display_);
+    const std::array surface_wanted{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    const std::array context_wanted{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    if (EGLConfig config = choose_config(display_, attributes)) {
+        surface_ = eglCreatePbufferSurface(display_, config, surface_wanted.data());
+        context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, context_wanted.data());
+    }
+    if (surface_ == EGL_NO_SURFACE || context_ == EGL_NO_CONTEXT ||
+        eglMakeCurrent(display_, surface_, surface_, context_) == EGL_FALSE) {
         throw std::runtime_error("cannot make an off-screen OpenGL ES 2 surface");
     }
 }
 
+// The display belongs to the process and stays open. Closing it would unload the driver, whose
+// statics then look like leaks.
 OffscreenSurface::~OffscreenSurface() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(display_); // Takes the surface and the context with it.
-    eglReleaseThread();
+    eglDestroyContext(display_, context_);
+    eglDestroySurface(display_, surface_);
 }
 
 std::vector<std::uint8_t> OffscreenSurface::read_pixels() const {

@@ -29,6 +29,8 @@ private:
     int width_;
     int height_;
     EGLDisplay display_;
+    EGLSurface surface_ = EGL_NO_SURFACE;
+    EGLContext context_ = EGL_NO_CONTEXT;
 };
 
 } // namespace moss::host

@@ -52,7 +52,9 @@ TEST(Finding, EachTripleOpensWhenTheOneBeforeIsFoundInAnyOrder) {
         EXPECT_EQ(game.node(game.icon(first + 3)).y, -1470.0f);
 
         game.tap(game.object(first));
-        game.wait(1.0);
+        game.wait(0.75);
+        EXPECT_GT(game.node(game.icon(first + 3)).y, 200.0f); // It overshoots on its way in.
+        game.wait(0.25);
         EXPECT_THAT(game.node(game.icon(first + 3)), IsAt(249.433212, 60.532417));
         EXPECT_THAT(game.node(game.icon(first + 4)), IsAt(395.19339, 60.532417));
         EXPECT_THAT(game.node(game.icon(first + 5)), IsAt(540.953613, 60.532417));
