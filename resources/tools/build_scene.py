@@ -18,6 +18,7 @@ import drawing
 import layout
 from drawing import SourceError, tag
 
+BLEED = 16  # Rendered beyond the screen, or a prop that crosses its edge would be shaded along the cut.
 SHADOW_MARGIN = 4  # Room in an object's picture around the drawing.
 SHEET_CELL, SHEET_COLUMNS = 200, 5  # Objects are rendered side by side, one in each cell.
 ICON_ZOOM = 2
@@ -44,7 +45,10 @@ def render_with(scene, numbers):
     scene = copy.deepcopy(scene)
     for number in set(layout.OBJECTS) - set(numbers):
         find_object(scene, number).set("display", "none")
-    return drawing.render(scene).convert("RGB")
+    width, height = layout.WIDTH + 2 * BLEED, layout.HEIGHT + 2 * BLEED
+    scene.attrib.update(width=str(width), height=str(height),
+                        viewBox=f"{-BLEED} {-BLEED} {width} {height}")
+    return drawing.render(scene).convert("RGB").crop((BLEED, BLEED, width - BLEED, height - BLEED))
 
 
 def render_sheet(scene, contents, zoom=1):
@@ -151,6 +155,7 @@ def cut_icons(scene):
         x, y = (left + right) / 2, (top + bottom) / 2
         square = cell.crop([round(edge) for edge in (x - reach, y - reach, x + reach, y + reach)])
         icons[number] = square.resize((layout.MAX_ICON, layout.MAX_ICON), Image.LANCZOS)
+        icons[number].putalpha(fade_edges(icons[number].getchannel("A")))
     return icons
 
 

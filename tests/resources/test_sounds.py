@@ -1,16 +1,11 @@
-"""Measures the built sounds: MOSS_RESOURCES=<built folder> python3 test_sounds.py"""
+"""Measures the built sounds."""
 
 import ctypes
-import os
-import sys
 import unittest
 from array import array
-from pathlib import Path
-
-sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "resources" / "tools"))
 
 from build_sound import RATE, decibels, loudness, onset, peak, sox
+from playing import RESOURCES
 
 MPG123_STEREO, MPG123_ENC_FLOAT_32, MPG123_DONE = 2, 0x200, -12
 
@@ -29,7 +24,7 @@ LONGEST_SECONDS = {
 
 def decode(name):
     """Decodes with libmpg123, as the game does: `lame --decode` leaves a loop's margins in."""
-    [path] = Path(os.environ["MOSS_RESOURCES"]).rglob(name)
+    path = RESOURCES / name
     mpg123 = ctypes.CDLL("libmpg123.so.0")
     mpg123.mpg123_new.restype = ctypes.c_void_p
     handle = ctypes.c_void_p(mpg123.mpg123_new(None, None))
