@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 namespace moss {
 namespace {
 
@@ -12,28 +14,33 @@ std::size_t pixel_count(PixelSize size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
-/// Multiplies the colours by their alpha, and finds the painted part on the way.
-void premultiply(Image& image) {
+/// Without a branch, so that the compiler does many pixels at a time.
+void premultiply(std::vector<Pixel>& pixels) {
+    for (Pixel& pixel : pixels) {
+        const auto scaled = [alpha = pixel.a](std::uint8_t color) {
+            return static_cast<std::uint16_t>(color * alpha + full_alpha / 2) / full_alpha;
+        };
+        pixel = Pixel(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
+    }
+}
+
+Box find_painted(const Image& image) {
+    const auto is_painted = [](Pixel pixel) { return pixel.a != 0; };
     PixelSize first = image.size;
-    PixelSize last{-1};
-    auto pixel = image.pixels.begin();
-    for (int y = 0; y < image.size.y; ++y) {
-        for (int x = 0; x < image.size.x; ++x, ++pixel) {
-            const int alpha = pixel->a;
-            if (alpha != full_alpha) {
-                for (int channel = 0; channel < 3; ++channel) {
-                    (*pixel)[channel] = static_cast<std::uint8_t>(
-                        ((*pixel)[channel] * alpha + full_alpha / 2) / full_alpha);
-                }
-            }
-            if (alpha != 0) {
-                first = glm::min(first, {x, y});
-                last = glm::max(last, {x, y});
-            }
+    PixelSize past_last{0};
+    auto row = image.pixels.begin();
+    for (int y = 0; y < image.size.y; ++y, row += image.size.x) {
+        const auto row_end = row + image.size.x;
+        if (const auto left = std::find_if(row, row_end, is_painted); left != row_end) {
+            const auto right =
+                std::find_if(std::reverse_iterator(row_end), std::reverse_iterator(row), is_painted)
+                    .base();
+            first = glm::min(first, PixelSize(left - row, y));
+            past_last = glm::max(past_last, PixelSize(right - row, y + 1));
         }
     }
     // One clear pixel stays on every side, for filtering to fade into.
-    image.painted = {glm::max(first - 1, 0), glm::min(last + 2, image.size)};
+    return {glm::max(first - 1, 0), glm::min(past_last + 1, image.size)};
 }
 
 } // namespace
@@ -62,7 +69,8 @@ Result<Image> decode_png(const std::string& bytes, std::vector<Pixel> storage) {
         return Failure{png.message};
     }
     if (!opaque) {
-        premultiply(image);
+        premultiply(image.pixels);
+        image.painted = find_painted(image);
     }
     return image;
 }
