@@ -9,6 +9,10 @@ bool is_sound_on() {
     return MUSIC == 1;
 }
 
+void flip_sound_switch() {
+    MUSIC = is_sound_on() ? 0 : 1;
+}
+
 void play_sound(const char* file) {
     if (is_sound_on()) {
         engine().audio.play_effect(file);

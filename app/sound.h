@@ -3,6 +3,7 @@
 namespace moss {
 
 bool is_sound_on();
+void flip_sound_switch();
 
 /// Plays a sound effect, if the sound is on.
 void play_sound(const char* file);

@@ -2,6 +2,8 @@
 
 // The least that any program could do for the same result. None of it uses the game's own code.
 
+#include "platform/core/handle.h"
+
 #include <EGL/egl.h>
 
 #include <string>
@@ -13,11 +15,9 @@ void decode_picture(const std::string& name);
 
 /// A clear and one blended full-screen picture. It draws on the current surface, but in a context
 /// of its own, so as to leave the game's GL state alone.
-class FloorFrame {
+class FloorFrame : Pinned {
 public:
     FloorFrame();
-    FloorFrame(const FloorFrame&) = delete;
-    FloorFrame& operator=(const FloorFrame&) = delete;
     ~FloorFrame() { eglDestroyContext(display_, context_); }
 
     double milliseconds() const;

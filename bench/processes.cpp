@@ -1,6 +1,7 @@
 // The figures that are measured on the desktop host, from outside, against a bare window.
 
 #include "bench/figures.h"
+#include "platform/core/handle.h"
 #include "tests/support/game_driver.h"
 
 #include <csignal>
@@ -12,7 +13,7 @@ namespace moss::bench {
 namespace {
 
 /// A program that has drawn its first frame.
-class WindowProcess {
+class WindowProcess : Pinned {
 public:
     explicit WindowProcess(const std::string& program) {
         std::ofstream(data_dir_.path() / "save.txt") << testing::GameDriver::all_levels_open;
@@ -24,8 +25,6 @@ public:
             throw std::runtime_error(program + " drew no frame");
         }
     }
-    WindowProcess(const WindowProcess&) = delete;
-    WindowProcess& operator=(const WindowProcess&) = delete;
     ~WindowProcess() {
         ::kill(id_, SIGTERM);
         ::pclose(output_);

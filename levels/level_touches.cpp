@@ -46,7 +46,7 @@ void LevelScreen::on_touch_cancel(const Touch& touch) {
 }
 
 void LevelScreen::sound_lvl() {
-    MUSIC = is_sound_on() ? 0 : 1;
+    flip_sound_switch();
     apply_sound_switch();
     if (is_sound_on()) {
         engine().audio.resume_music(); // The main menu may have switched off by pausing.

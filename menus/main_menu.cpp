@@ -1,6 +1,5 @@
 #include "menus/main_menu.h"
 
-#include "app/game_state.h"
 #include "app/navigation.h"
 #include "app/sound.h"
 #include "platform/engine.h"
@@ -98,7 +97,7 @@ bool HelloWorld::on_touch_down(const Touch& touch) {
 }
 
 void HelloWorld::Sound_Clicked() {
-    MUSIC = is_sound_on() ? 0 : 1;
+    flip_sound_switch();
     sound_button->set_picture(sound_button_picture());
     if (is_sound_on()) {
         engine().audio.set_music_volume(1.0f); // A level may have switched off by muting.

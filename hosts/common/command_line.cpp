@@ -1,9 +1,10 @@
 #include "hosts/common/command_line.h"
 
+#include "platform/core/parse.h"
+
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 constexpr int largest_side = 8192;
 
 bool parse_side(std::string_view text, int& side) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    return error == std::errc{} && end == text.end() && side >= 1 && side <= largest_side;
+    return parse_number(text, side) && side >= 1 && side <= largest_side;
 }
 
 void parse_screen(std::string_view text, Options& options) {

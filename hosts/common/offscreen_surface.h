@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/handle.h"
 #include "platform/host/boundary.h"
 
 #include <EGL/egl.h>
@@ -11,12 +12,10 @@
 namespace moss::host {
 
 /// A GL ES 2 context that needs no display, current on this thread for as long as it lives.
-class OffscreenSurface {
+class OffscreenSurface : Pinned {
 public:
     /// Throws std::runtime_error if there is none to be had.
     OffscreenSurface(int width, int height, const MossContextAttributes& attributes);
-    OffscreenSurface(const OffscreenSurface&) = delete;
-    OffscreenSurface& operator=(const OffscreenSurface&) = delete;
     ~OffscreenSurface();
 
     /// Red, green, blue and alpha, row by row from the bottom.

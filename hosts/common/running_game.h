@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/handle.h"
 #include "platform/host/boundary.h"
 
 #include <stdexcept>
@@ -7,7 +8,7 @@
 namespace moss::host {
 
 /// The launched game. Declare it after its surface, so that it shuts down before that goes.
-class RunningGame {
+class RunningGame : Pinned {
 public:
     explicit RunningGame(const MossLaunch& launch) {
         if (!moss_surface_ready(launch)) {
@@ -15,8 +16,6 @@ public:
             throw std::runtime_error("the game did not launch");
         }
     }
-    RunningGame(const RunningGame&) = delete;
-    RunningGame& operator=(const RunningGame&) = delete;
     ~RunningGame() { moss_shut_down(); }
 };
 

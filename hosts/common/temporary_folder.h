@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/handle.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +11,7 @@
 namespace moss::host {
 
 /// A new, empty folder, removed at the end with all that is in it.
-class TemporaryFolder {
+class TemporaryFolder : Pinned {
 public:
     TemporaryFolder() {
         std::string name = std::filesystem::temp_directory_path() / "moss-lantern-XXXXXX";
@@ -18,8 +20,6 @@ public:
         }
         path_ = name;
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);

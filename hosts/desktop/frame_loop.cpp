@@ -32,10 +32,10 @@ public:
 
     void run() {
         while (!stop_requested) {
-            if (in_background_) {
-                SDL_WaitEventTimeout(nullptr, background_nap_ms);
-            } else {
+            if (window_.is_showing()) {
                 draw_frame();
+            } else {
+                SDL_WaitEventTimeout(nullptr, background_nap_ms);
             }
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
                 handle(event);
@@ -96,8 +96,7 @@ private:
             moss_surface_resized(window_.drawable_size().x, window_.drawable_size().y);
         }
         // The state, not the event: a window can be reported maximised while it stays minimised.
-        in_background_ = !window_.is_showing();
-        in_background_ ? moss_enter_background() : moss_enter_foreground();
+        window_.is_showing() ? moss_enter_foreground() : moss_enter_background();
     }
 
     void mouse(MossTouchPhase phase, int x, int y) const {
@@ -120,7 +119,6 @@ private:
     }
 
     const Window& window_;
-    bool in_background_ = false;
     Clock::time_point last_frame_ = Clock::now();
     Clock::time_point next_frame_ = last_frame_;
 };

@@ -1,8 +1,8 @@
 #include "hosts/replay/script.h"
 
 #include "hosts/replay/dump.h"
+#include "platform/core/parse.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -28,8 +28,7 @@ public:
     double number() {
         const std::string text = word();
         double value = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc{} || *end != '\0' || !(std::abs(value) <= largest_number)) {
+        if (!parse_number(text, value) || !(std::abs(value) <= largest_number)) {
             throw std::runtime_error(text.empty() ? "a number is missing"
                                                   : "bad number '" + text + "'");
         }

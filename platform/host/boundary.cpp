@@ -57,7 +57,7 @@ bool moss_surface_ready(MossLaunch launch) {
     launched = new Engine({
         .screen = {launch.width, launch.height},
         .resource_dir = launch.resource_dir,
-        .data_dir = std::filesystem::path(".") / launch.data_dir,
+        .data_dir = launch.data_dir,
         .seed = launch.seed,
         .sound_output = launch.use_sound_device ? SoundOutput::speakers : SoundOutput::loopback,
         .on_effect = report_effect,

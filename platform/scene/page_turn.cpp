@@ -28,6 +28,7 @@ constexpr float first_slant = 0.12f;
 constexpr float last_slant = 0.5f;
 
 constexpr Color shadow{0.02f, 0.0f, 0.04f, 0.6f};
+constexpr glm::vec3 untinted{1.0f};
 constexpr glm::vec3 paper{0.93f, 0.86f, 0.7f};
 
 using Polygon = std::vector<Vec2>;
@@ -75,11 +76,12 @@ public:
     void draw(Renderer& renderer, const Texture& face) const {
         const float far = size_.x + size_.y;
         draw_shadow_ahead(renderer);
-        draw_strips(renderer, face, -far, 0.0f, 1);
-        draw_strips(renderer, face, 0.0f, quarter(), strips_per_quarter);
+        draw_strips(renderer, face, untinted, -far, 0.0f, 1);
+        draw_strips(renderer, face, untinted, 0.0f, quarter(), strips_per_quarter);
         draw_shadow_behind(renderer, strip(quarter(), far));
-        draw_strips(renderer, renderer.white(), quarter(), 2.0f * quarter(), strips_per_quarter);
-        draw_strips(renderer, renderer.white(), 2.0f * quarter(), far, 1);
+        draw_strips(renderer, renderer.white(), paper, quarter(), 2.0f * quarter(),
+                    strips_per_quarter);
+        draw_strips(renderer, renderer.white(), paper, 2.0f * quarter(), far, 1);
     }
 
 private:
@@ -113,9 +115,8 @@ private:
         return 0.42f + 0.58f * std::abs(std::cos(angle_of(point))) - 0.35f * beyond_roll;
     }
 
-    void draw_strips(Renderer& renderer, const Texture& texture, float from_run, float to_run,
-                     int count) const {
-        const glm::vec3 color = &texture == &renderer.white() ? paper : glm::vec3(1.0f);
+    void draw_strips(Renderer& renderer, const Texture& texture, glm::vec3 color, float from_run,
+                     float to_run, int count) const {
         const float width = (to_run - from_run) / static_cast<float>(count);
         std::vector<Vertex> corners;
         for (int i = 0; i < count; ++i) {

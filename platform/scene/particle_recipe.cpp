@@ -1,8 +1,9 @@
 #include "platform/scene/particle_recipe.h"
 
+#include "platform/core/parse.h"
+
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -43,15 +44,9 @@ constexpr std::array number_keys{
     NumberKey{"glow", &ParticleRecipe::glow, 0.0f, 1.0f},
 };
 
-template <typename Number, typename... Base>
-bool parse_all(std::string_view text, Number& number, Base... base) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number, base...);
-    return error == std::errc{} && end == text.end();
-}
-
 bool parse_color(std::string_view text, Color& color) {
     std::uint32_t rgba = 0;
-    if (text.size() != 9 || text[0] != '#' || !parse_all(text.substr(1), rgba, 16)) {
+    if (text.size() != 9 || text[0] != '#' || !parse_number(text.substr(1), rgba, 16)) {
         return false;
     }
     color = Color(glm::uvec4(rgba >> 24, rgba >> 16, rgba >> 8, rgba) & 0xffU) / 255.0f;
@@ -69,7 +64,7 @@ bool set_key(ParticleRecipe& recipe, std::string_view key, std::string_view valu
     for (const NumberKey& known : number_keys) {
         if (known.name == key) {
             float& number = recipe.*known.member;
-            return parse_all(value, number) && number >= known.least && number <= known.most;
+            return parse_number(value, number) && number >= known.least && number <= known.most;
         }
     }
     return false;

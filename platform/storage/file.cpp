@@ -83,12 +83,13 @@ Result<std::string> read_file(const std::filesystem::path& path, std::size_t lim
 }
 
 std::optional<Failure> replace_file(const std::filesystem::path& path, std::string_view contents) {
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+    std::filesystem::create_directories(parent, error);
     if (error) {
         return Failure{error.message()};
     }
-    const OpenFile folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    const OpenFile folder(parent, O_RDONLY | O_DIRECTORY);
     if (!folder.is_open()) {
         return last_system_error();
     }

@@ -1,10 +1,10 @@
 #include "platform/storage/key_value_store.h"
 
 #include "platform/core/log.h"
+#include "platform/core/parse.h"
 #include "platform/storage/file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 namespace moss {
@@ -22,10 +22,8 @@ std::optional<std::pair<std::string, int>> parse_line(std::string_view line) {
         return std::nullopt;
     }
     const std::string_view key = line.substr(0, equals);
-    const char* const line_end = line.data() + line.size();
     int value = 0;
-    const auto [end, error] = std::from_chars(line.data() + equals + 1, line_end, value);
-    if (error != std::errc{} || end != line_end ||
+    if (!parse_number(line.substr(equals + 1), value) ||
         !std::all_of(key.begin(), key.end(), is_key_character)) {
         return std::nullopt;
     }

@@ -11,18 +11,14 @@ TEST(LevelLayout, ThirtyEightNodesStandInOrderOnAWideScreen) {
     const std::vector<SeenNode> nodes = game.nodes();
     ASSERT_EQ(nodes.size(), 38U);
 
-    struct Row {
-        std::string name;
-        double x, y;
-    };
-    std::vector<Row> rows{{"BG1.png", 512, 384},
-                          {"level_bar.png", 512, 92},
-                          {"hint_btn.png", 92.691048, 82.496269},
-                          {"hint_btn.png", 92.691048, 82.496269},
-                          {"level_sound_btn.png", 968, 65},
-                          {"pause_btn.png", 658, 65},
-                          {"00:00", 859.429688, 96},
-                          {"0", 859.429688, 31.573494}};
+    std::vector<Placed> rows{{"BG1.png", 512, 384},
+                             {"level_bar.png", 512, 92},
+                             {"hint_btn.png", 92.691048, 82.496269},
+                             {"hint_btn.png", 92.691048, 82.496269},
+                             {"level_sound_btn.png", 968, 65},
+                             {"pause_btn.png", 658, 65},
+                             {"00:00", 859.429688, 96},
+                             {"0", 859.429688, 31.573494}};
     for (int k = 1; k <= 15; ++k) {
         const double x = k == 1 || k == 4 || k == 7 ? 249.433212
                          : k == 3 || k == 6         ? 540.953613
@@ -30,11 +26,7 @@ TEST(LevelLayout, ThirtyEightNodesStandInOrderOnAWideScreen) {
         rows.push_back({game.icon(k), x, k <= 3 ? 60.532417 : -1470});
     }
     rows.push_back({game.object(1), 41.774792, 626.601196});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(nodes[i].name, rows[i].name);
-        EXPECT_THAT(nodes[i], IsAt(rows[i].x * wide, rows[i].y));
-        EXPECT_THAT(nodes[i], HasScale(wide, 1));
-    }
+    expect_placed(nodes.begin(), rows);
     for (int k = 1; k <= 15; ++k) {
         const SeenNode& object = nodes[22 + static_cast<std::size_t>(k)];
         const double size = k == 5 ? 0.9 : 1.0;

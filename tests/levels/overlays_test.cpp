@@ -3,21 +3,10 @@
 namespace moss::testing {
 namespace {
 
-struct Placed {
-    const char* name;
-    double x, y;
-};
-
 /// The scene ends with these nodes, in this order, on a wide screen.
 void expect_on_top(const Game& game, const std::vector<Placed>& expected) {
     const std::vector<SeenNode> nodes = game.nodes();
-    auto node = nodes.end() - std::ssize(expected);
-    for (const Placed& placed : expected) {
-        EXPECT_EQ(node->name, placed.name);
-        EXPECT_THAT(*node, IsAt(placed.x * wide, placed.y));
-        EXPECT_THAT(*node, HasScale(wide, 1));
-        ++node;
-    }
+    expect_placed(nodes.end() - std::ssize(expected), expected);
 }
 
 void expect_frozen(const Game& game) {

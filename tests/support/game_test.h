@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <ostream>
-#include <utility>
 
 namespace moss::testing {
 
@@ -32,9 +31,21 @@ MATCHER_P2(HasScale, x, y, "") {
 /// The horizontal scale of a 1920 x 1080 screen.
 constexpr double wide = 1366.0 / 1024.0;
 
-/// What has been gathered since the last time.
-inline std::vector<std::string> take(std::vector<std::string>& lines) {
-    return std::exchange(lines, {});
+/// A node and its design point.
+struct Placed {
+    std::string name;
+    double x, y;
+};
+
+/// From `node` on come these, in this order, placed and scaled for a wide screen.
+inline void expect_placed(std::vector<SeenNode>::const_iterator node,
+                          const std::vector<Placed>& expected) {
+    for (const Placed& placed : expected) {
+        EXPECT_EQ(node->name, placed.name);
+        EXPECT_THAT(*node, IsAt(placed.x * wide, placed.y));
+        EXPECT_THAT(*node, HasScale(wide, 1));
+        ++node;
+    }
 }
 
 /// A game that starts with the sound on, as in a new process, and must end without an error.
